@@ -9,11 +9,20 @@
 #include <libpq-fe.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "data/CStatementBuilder.h"
 #include "data/Statements.h"
+#include "companion/BudgetBook.h"
+#include "desk/DeskCommand.h"
+#include "desk/SharedNotebook.h"
+#include "desk/WholeFile.h"
+#include "platform/recordset/DatabaseChoice.h"
 #include "platform/recordset/PgDialect.h"
 #include "tools/install/PostgresInstallation.h"
+#include "tools/install/StartupDatabase.h"
 
 namespace {
 
@@ -98,6 +107,143 @@ TEST_F(SharedNotebook, InstallationLeavesAnInstalledOrForeignDatabaseAsItIs) {
     EXPECT_NE(refused.message.find("unit_tbl"), std::string::npos) << refused.message;
     EXPECT_EQ(PostgresInstallation::Install("postgresql:///none?host=/nonexistent&password=secret").message.find("secret"),
               std::string::npos);
+}
+
+// The notebook's JSON goes from the server to a file and back without a byte
+// changed, whatever the texts hold and whatever order the server keeps its
+// rows in; a shared notebook's backup is that JSON, and its restore brings
+// the notebook back to it, keeping what it replaced.
+TEST_F(SharedNotebook, JsonTravelsBetweenServerAndFileByteForByteAndRestoresTheServer) {
+    const std::string url = std::getenv("CARTAVEL_TEST_DATABASE");
+    Sql("insert into Category_tbl values ('채소'); insert into Category_tbl values ('과일'); "
+        "insert into Category_tbl values ('A \"q\" \\ '); insert into Unit_tbl values ('')");
+    Sql("insert into ShpStore_tbl values ('갑마트'); insert into ProdName_tbl values ('과일', 'it''s ' || chr(65279) || '사과')");
+    PlanItem(3, "배");
+    PlanItem(1, "사과\t😀");
+    PlanItem(2, "귤");
+    // A renamed row moves on the server's disk, never in the file's order.
+    Sql("update ShoppingList_tbl set ProdName = '천혜향', Price = 2147483647, MgrNo = 7, PayYN = 'Y' where SeqNo = 1");
+    Sql("update Category_tbl set CategoryName = '잎채소' where CategoryName = '채소'");
+    auto run = [](std::vector<std::string> words, std::string* output = nullptr) {
+        std::ostringstream out, err;
+        int status = DeskCommand::Run(words, out, err);
+        if (output) *output = out.str();
+        EXPECT_EQ(err.str().find("password"), std::string::npos);
+        return status == 0 ? std::string() : err.str() + "(status " + std::to_string(status) + ")";
+    };
+    std::string fromServer, fromFile, again;
+    ASSERT_EQ(run({"export", "notebook", "--database", url}, &fromServer), "");
+    EXPECT_NE(fromServer.find("\"잎채소\"}"), std::string::npos) << fromServer;
+    EXPECT_LT(fromServer.find("{\"SeqNo\":1,"), fromServer.find("{\"SeqNo\":2,")) << fromServer;
+
+    std::filesystem::path json = device.Root() / "from-server.json", file = device.Root() / "file";
+    std::filesystem::create_directories(device.Root());
+    WholeFile::Write(json, fromServer);
+    ASSERT_EQ(run({"import", "notebook", json.string(), "--device-root", file.string()}), "");
+    ASSERT_EQ(run({"export", "notebook", "--device-root", file.string()}, &fromFile), "");
+    EXPECT_EQ(fromFile, fromServer);
+
+    // Into a second notebook on the server, in a schema of its own.
+    PGconn* other = Other();
+    ASSERT_TRUE(Exec(other, "DROP SCHEMA IF EXISTS second CASCADE; CREATE SCHEMA second"));
+    const std::string second = url + "&options=-csearch_path%3Dsecond";
+    ASSERT_EQ(PostgresInstallation::Install(second).outcome, FirstInstallation::Outcome::Created);
+    WholeFile::Write(json, fromFile);
+    ASSERT_EQ(run({"import", "notebook", json.string(), "--database", second}), "");
+    ASSERT_EQ(run({"export", "notebook", "--database", second}, &again), "");
+    EXPECT_EQ(again, fromServer);
+    EXPECT_NE(run({"import", "notebook", json.string(), "--database", second}).find("비어 있지 않아"), std::string::npos);
+
+    // Backups: the checked JSON, one file while nothing changes.
+    std::filesystem::path root = device.Root() / "desk";
+    ASSERT_EQ(run({"backup", "--database", url, "--device-root", root.string()}), "");
+    ASSERT_EQ(run({"backup", "--database", url, "--device-root", root.string()}), "");
+    std::vector<std::filesystem::path> backups;
+    for (const auto& item : std::filesystem::directory_iterator(root / "backups")) backups.push_back(item.path());
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(WholeFile::Read(backups[0]), fromServer);
+    std::string listed;
+    ASSERT_EQ(run({"backups", "--device-root", root.string()}, &listed), "");
+    EXPECT_NE(listed.find("\t1\t3\t"), std::string::npos) << listed;  // one trip, three items
+
+    Sql("delete from ShoppingList_tbl where SeqNo = 3; insert into Unit_tbl values ('kg')");
+    std::string changed;
+    ASSERT_EQ(run({"export", "notebook", "--database", url}, &changed), "");
+    ASSERT_EQ(run({"restore", backups[0].string(), "--database", url, "--device-root", root.string()}), "");
+    ASSERT_EQ(run({"export", "notebook", "--database", url}, &again), "");
+    EXPECT_EQ(again, fromServer);
+    bool keptBefore = false;
+    for (const auto& item : std::filesystem::directory_iterator(root / "backups")) {
+        if (item.path().filename().string().find("-before-restore.json") != std::string::npos) {
+            keptBefore = WholeFile::Read(item.path()) == changed;
+        }
+    }
+    EXPECT_TRUE(keptBefore);
+    // A file that is no notebook changes nothing.
+    WholeFile::Write(json, "{\"format\": \"cartavel-notebook\", \"version\": 1, \"tables\": {\"Unit_tbl\": [{\"UnitName\": 5}]}}");
+    EXPECT_NE(run({"restore", json.string(), "--database", url, "--device-root", root.string()}), "");
+    ASSERT_EQ(run({"export", "notebook", "--database", url}, &again), "");
+    EXPECT_EQ(again, fromServer);
+    PQfinish(other);
+}
+
+// The budgets' table is made when a budget is first set, on the server as on
+// the file, and a notebook without it reads as one without budgets.
+TEST_F(SharedNotebook, TheBudgetsTableIsMadeAtTheFirstBudget) {
+    std::map<CString, long long> budgets;
+    ASSERT_TRUE(BudgetBook::Read(budgets));
+    EXPECT_TRUE(budgets.empty());
+    CString problem;
+    EXPECT_FALSE(BudgetBook::Set(u"과일", u"-1", problem));
+    EXPECT_EQ(Rows("select count(*) from information_schema.tables where table_name = 'budget_tbl'"), "0\n");
+    ASSERT_TRUE(BudgetBook::Set(u"", u"5000", problem)) << problem.ToUtf8();
+    ASSERT_TRUE(BudgetBook::Set(u"과일", u"300", problem)) << problem.ToUtf8();
+    ASSERT_TRUE(BudgetBook::Read(budgets));
+    EXPECT_EQ(budgets, (std::map<CString, long long>{{u"", 5000}, {u"과일", 300}}));
+}
+
+// 파일 ▸ 공유 노트에 연결…: a notebook that cannot be used leaves the one in
+// use chosen, and its message holds no password; an empty connection goes
+// back to the file, and an empty database is installed as a first run would.
+TEST_F(SharedNotebook, SwitchingNotebooksKeepsTheOneInUseUntilTheOtherWorks) {
+    const std::string url = std::getenv("CARTAVEL_TEST_DATABASE");
+    PGconn* other = Other();
+    ASSERT_TRUE(Exec(other, "DROP SCHEMA IF EXISTS foreign_one CASCADE; CREATE SCHEMA foreign_one; "
+                            "CREATE TABLE foreign_one.Unit_tbl (UnitName integer)"));
+    for (const std::string& refused : {std::string("postgresql:///none?host=/nonexistent&password=secret"),
+                                       url + "&options=-csearch_path%3Dforeign_one&password=secret"}) {
+        std::string problem = StartupDatabase::Switch(refused);
+        EXPECT_NE(problem, "") << refused;
+        EXPECT_EQ(problem.find("secret"), std::string::npos) << problem;
+        EXPECT_EQ(DatabaseChoice::Connection(), url);
+    }
+    EXPECT_EQ(Rows("select count(*) from foreign_one.Unit_tbl"), "0\n");
+    ASSERT_EQ(StartupDatabase::Switch(""), "");
+    EXPECT_FALSE(DatabaseChoice::IsPostgres());
+    ASSERT_TRUE(Exec(other, "DROP SCHEMA IF EXISTS fresh CASCADE; CREATE SCHEMA fresh"));
+    ASSERT_EQ(StartupDatabase::Switch(url + "&options=-csearch_path%3Dfresh"), "");
+    PlanItem(1, "배");  // the fixture's own link still reads the first notebook
+    EXPECT_EQ(Loader()->CountRows(u"select * from ShoppingList_tbl"), 0);
+    ASSERT_EQ(StartupDatabase::Switch(url), "");
+    EXPECT_EQ(Loader()->CountRows(u"select * from ShoppingList_tbl"), 1);
+    PQfinish(other);
+}
+
+TEST(SharedNotebookShown, AConnectionIsShownWithoutItsPassword) {
+    struct Case {
+        const char* connection;
+        const char* shown;
+    } cases[] = {
+        {"postgresql://kim:s3cret@nas.local:5432/cartavel", "postgresql://kim@nas.local:5432/cartavel"},
+        {"postgresql://kim:p%40ss@nas/db?sslmode=require&password=again", "postgresql://kim@nas/db?sslmode=require"},
+        {"postgres://nas/db?password=x", "postgres://nas/db"},
+        {"postgresql:///db?host=/run/pg&password=x&user=kim", "postgresql:///db?host=/run/pg&user=kim"},
+        {"postgresql://kim@nas/db", "postgresql://kim@nas/db"},
+        {"host=nas dbname=db password='a b\\' c' user=kim", "host=nas dbname=db user=kim"},
+        {"password = x host=nas", "host=nas"},
+        {"service=home", "service=home"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(::SharedNotebook::Shown(c.connection), c.shown) << c.connection;
 }
 
 TEST(PgDialect, StatementsKeepTheirSqliteMeaning) {
